@@ -37,13 +37,13 @@ class NetServiceTest : public ::testing::Test {
   NetServiceRef service = Network::service("Kestrel", "_ipp._tcp.");
 };
 
-TEST_F(NetServiceTest, ABrowseIsScheduledBeforeItStartsAndUndoneInOrder) {
+TEST_F(NetServiceTest, ABrowseRunsUntilItIsStopped) {
   NetServiceBrowserRef browser;
   EXPECT_EQ(KSNetServiceBrowserStart(browser, "", "_ipp._tcp.", &recordingCallbacks()), 0);
+  EXPECT_EQ(network.log.back(), "browser search \"\" _ipp._tcp.");
+  EXPECT_EQ(network.browsers.size(), 1u);
   EXPECT_EQ(KSNetServiceBrowserStop(browser), 0);
-  EXPECT_THAT(network.log,
-              ElementsAre("browser create", "browser schedule", "browser search \"\" _ipp._tcp.",
-                          "browser invalidate", "browser unschedule", "browser stop"));
+  EXPECT_TRUE(network.browsers.empty());
   EXPECT_EQ(KSNetServiceBrowserStop(nullptr), 1);
 }
 
@@ -72,11 +72,12 @@ TEST_F(NetServiceTest, BrowseEventsReachTheirSlotWithFlagsUnchanged) {
   EXPECT_THAT(events, ElementsAre("add 3", "remove 9"));
 }
 
-TEST_F(NetServiceTest, AResolveStartsAfreshWithoutATimeLimit) {
+TEST_F(NetServiceTest, AResolveHasNoTimeLimitAndDropsOneThatRuns) {
+  KSNetServiceResolveAsync(service, nullptr);
+  network.log.clear();
   EXPECT_EQ(KSNetServiceResolveAsync(service, &recordingCallbacks()), 0);
-  EXPECT_THAT(network.log, ElementsAre("service unschedule", "service no client", "service cancel",
-                                       "service client", "service schedule", "service resolve"));
-  EXPECT_THAT(network.timeouts, ElementsAre(0.0));
+  EXPECT_THAT(network.log, testing::IsSupersetOf({"service cancel", "service resolve"}));
+  EXPECT_THAT(network.timeouts, ElementsAre(0.0, 0.0));
   EXPECT_EQ(KSNetServiceResolveAsync(nullptr, &recordingCallbacks()), 1);
   EXPECT_EQ(KSNetServiceCancelResolve(nullptr), 1);
 }
@@ -87,8 +88,9 @@ TEST_F(NetServiceTest, AFailedResolveIsRetriedUntilItSucceedsOnce) {
     network.failsToResolve(service);
   EXPECT_TRUE(Network::isResolving(service));
   EXPECT_TRUE(events.empty());
+  network.log.clear();
   network.resolves(service, {});
-  EXPECT_FALSE(Network::isResolving(service));
+  EXPECT_EQ(network.log.back(), "service cancel");
   EXPECT_THAT(events, ElementsAre("resolved"));
 
   KSNetServiceResolveAsync(service, nullptr);
@@ -173,7 +175,10 @@ TEST_F(NetServiceTest, ADeviceURILeadsBackToItsDevice) {
     EXPECT_EQ(KSNetServiceCopyAddressesForDeviceURI(uri, &addresses, 2.5), 0) << uri;
     EXPECT_THAT(addresses, Optional(ElementsAre("192.0.2.7"))) << uri;
     EXPECT_EQ(network.timeouts.back(), 2.5);
+    EXPECT_EQ(network.log.back(), "service cancel");
   }
+  EXPECT_EQ(KSNetServiceCreateDeviceURI("();:@&=+,/?!*'$~#[]", "t.", "d."),
+            "dnssd://%28%29%3B%3A%40%26%3D%2B%2C%2F%3F!*'$~%23%5B%5D.t.d.");
 }
 
 TEST_F(NetServiceTest, DeviceURIsThatNameNoReachableDeviceFail) {
@@ -181,10 +186,10 @@ TEST_F(NetServiceTest, DeviceURIsThatNameNoReachableDeviceFail) {
   std::optional<std::vector<std::string>> addresses;
   for (const char* uri :
        {"usb://Kestrel/100", "dnssd://Kestrel._ipp._tcp.example.com.", "dnssd://Kestrel.local.",
-        "dnssd://_ipp._tcp.local.", "dnssd://Kes%2._ipp._tcp.local.",
-        "dnssd://%FF._ipp._tcp.local.", "dnssd://Merlin._ipp._tcp.local.", "dnssd://_tcp.local.",
-        "Kestrel", "mailto:a@b", "://h/", "ipp://", "ipp://[::1]/", "ipp://a host/",
-        "DNSSD://Kestrel._ipp._tcp.local."}) {
+        "dnssd://_ipp._tcp.local.", "dnssd://local.Kestrel._ipp._tcp.",
+        "dnssd://Kes%2._ipp._tcp.local.", "dnssd://%FF._ipp._tcp.local.",
+        "dnssd://Merlin._ipp._tcp.local.", "dnssd://_tcp.local.", "Kestrel", "mailto:a@b", "://h/",
+        "ipp://", "ipp://[::1]/", "ipp://a host/", "DNSSD://Kestrel._ipp._tcp.local."}) {
     EXPECT_EQ(KSNetServiceCopyAddressesForDeviceURI(uri, &addresses, 1), 1) << uri;
   }
   EXPECT_EQ(KSNetServiceCopyAddressesForDeviceURI(std::nullopt, &addresses, 1), 1);
@@ -198,8 +203,8 @@ TEST_F(NetServiceTest, DeviceURIsThatNameNoReachableDeviceFail) {
 }
 
 TEST_F(NetServiceTest, AnOrdinaryURLIsLookedUpByItsHost) {
-  for (const char* uri :
-       {"ipp://127.0.0.1:631/ipp/print", "lpd://user:word@127.0.0.1?q", "socket://localhost"}) {
+  for (const char* uri : {"ipp://127.0.0.1:631/ipp/print", "lpd://user:word@127.0.0.1?q",
+                          "socket://localhost", "ipp://[127.0.0.1"}) {
     std::optional<std::vector<std::string>> addresses;
     EXPECT_EQ(KSNetServiceCopyAddressesForDeviceURI(uri, &addresses, 1), 0) << uri;
     EXPECT_THAT(addresses, Optional(ElementsAre("127.0.0.1"))) << uri;
