@@ -52,7 +52,7 @@ TEST_F(NetServiceTest, ABrowseThatCannotStartLeavesNoBrowser) {
   KSNetServiceBrowseCallBack(nullptr, 0, service, {}, nullptr);
   ServiceClientCallbacks empty{};
   KSNetServiceBrowseCallBack(nullptr, 0, service, {}, &empty);
-  EXPECT_TRUE(events.empty()) << "an error finds nothing, and nobody may be listening";
+  EXPECT_TRUE(events.empty()) << "neither an error nor a missing callback has an effect";
 }
 
 TEST_F(NetServiceTest, AResolveHasNoTimeLimitAndIsRetriedUntilItSucceeds) {
@@ -74,7 +74,7 @@ TEST_F(NetServiceTest, AResolveHasNoTimeLimitAndIsRetriedUntilItSucceeds) {
   EXPECT_EQ(KSNetServiceCancelResolve(nullptr), 1);
 }
 
-TEST_F(NetServiceTest, OnlyIPv4AddressesAreListedInTheirOrderWithDuplicates) {
+TEST_F(NetServiceTest, IPv4AddressesAreListedInOrderWithDuplicatesAndIPv6AddressesAreNot) {
   EXPECT_EQ(KSNetServiceCopyIPv4Addresses(nullptr), std::nullopt);
   Network::fill(service, {ipv6Address()}, {});
   EXPECT_EQ(KSNetServiceCopyIPv4Addresses(service), std::nullopt);
@@ -148,7 +148,7 @@ TEST_F(NetServiceTest, ADeviceURILeadsBackToItsDevice) {
             "dnssd://%28%29%3B%3A%40%26%3D%2B%2C%2F%3F!*'$~%23%5B%5D.t.d.");
 }
 
-TEST_F(NetServiceTest, DeviceURIsThatNameNoReachableDeviceFail) {
+TEST_F(NetServiceTest, AURIThatLeadsToNoDeviceGivesNoAddresses) {
   network.answers = {{"Kestrel._ipp._tcp.local.", {ipv6Address()}}};
   std::optional<std::vector<std::string>> addresses;
   for (const char* uri :
@@ -169,7 +169,7 @@ TEST_F(NetServiceTest, DeviceURIsThatNameNoReachableDeviceFail) {
   EXPECT_EQ(addresses, std::nullopt);
 }
 
-TEST_F(NetServiceTest, AnOrdinaryURLIsLookedUpByItsHost) {
+TEST_F(NetServiceTest, TheHostOfAnOrdinaryURLIsLookedUp) {
   for (const char* uri : {"ipp://127.0.0.1:631/ipp/print", "lpd://user:word@127.0.0.1?q",
                           "socket://localhost", "ipp://[127.0.0.1"}) {
     std::optional<std::vector<std::string>> addresses;
